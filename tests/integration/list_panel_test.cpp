@@ -263,10 +263,3 @@ TEST_F(ListPanelTest, DestroyTearsDownWhileAReaderRuns) {
 
 } // namespace
 } // namespace kesto::test
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
